@@ -1,12 +1,16 @@
 #include "queuefakes.h"
+#include "ui/viewtext.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QTimer>
 
 namespace
 {
 const QString failed = QStringLiteral("failed ffmpeg exited 1: bad");
 const QString dropped = QStringLiteral(" | A data track couldn't be copied into %1 and was dropped (timecode usually survives)");
+const QString newTimestamps = QStringLiteral("The source lacks timestamps, so new ones were generated.");
 using Names = QStringList;
 }
 
@@ -22,16 +26,25 @@ private Q_SLOTS:
             column[0] == 'f' ? QTest::addColumn<QString>(column) : QTest::addColumn<Names>(column);
         QTest::addColumn<int>("currentIndex");
         QTest::addColumn<int>("holds");
+        QTest::addColumn<QString>("summary"); // the banner's sentence | its icon
         QTest::addRow("done, failed, two queued") << "mkv" << Names { "a.mov", "fail-b.mov" } << Names { "c.mp4", "d.ts" }
-                                                  << Names { "done a.mkv", failed, "done c.mkv", "done d.mkv" } << Names { "c.mp4", "d.ts" } << 3 << 2;
+                                                  << Names { "done a.mkv", failed, "done c.mkv", "done d.mkv" } << Names { "c.mp4", "d.ts" } << 3 << 2
+                                                  << "3 files converted  ·  1 failed|xmark.octagon.fill";
         QTest::addRow("a failure has no hold") << "mkv" << Names {} << Names { "fail-a.mov", "b.mov" } << Names { failed, "done b.mkv" }
-                                               << Names { "fail-a.mov", "b.mov" } << 1 << 1;
+                                               << Names { "fail-a.mov", "b.mov" } << 1 << 1 << "1 file converted  ·  1 failed|xmark.octagon.fill";
         QTest::addRow("dropped track into TS") << "mpegts" << Names {} << Names { "drop-a.mov" } << Names { "done drop-a.ts" + dropped.arg("TS") }
-                                               << Names { "drop-a.mov" } << 0 << 1;
-        QTest::addRow("engine's name, then notes after the track note")
-            << "mkv" << Names {} << Names { "drop-note-a.mov" } << Names { "done renamed.mkv" + dropped.arg("MKV") + " Subtitles were left out." }
-            << Names { "drop-note-a.mov" } << 0 << 1;
-        QTest::addRow("no ffmpeg: nothing starts") << "" << Names {} << Names { "a.mov" } << Names { "queued" } << Names {} << 0 << 0;
+                                               << Names { "drop-a.mov" } << 0 << 1
+                                               << "1 file converted  ·  1 with a dropped track|exclamationmark.triangle.fill";
+        QTest::addRow("engine's name, then notes after the track note, as sentences")
+            << "mkv" << Names {} << Names { "drop-note-a.mov" } << Names { "done renamed.mkv" + dropped.arg("MKV") + ". Subtitles were left out." }
+            << Names { "drop-note-a.mov" } << 0 << 1 << "1 file converted  ·  1 with a dropped track|exclamationmark.triangle.fill";
+        QTest::addRow("regenerated timestamps are a warning, not a dropped track")
+            << "mkv" << Names {} << Names { "warn-a.avi", "drop-warn-b.mov" }
+            << Names { "done warn-a.mkv | " + newTimestamps, "done drop-warn-b.mkv" + dropped.arg("MKV") + ". " + newTimestamps }
+            << Names { "warn-a.avi", "drop-warn-b.mov" } << 1 << 2
+            << "2 files converted  ·  1 with a dropped track  ·  2 with a warning|exclamationmark.triangle.fill";
+        QTest::addRow("no ffmpeg: nothing starts") << "" << Names {} << Names { "a.mov" } << Names { "queued" } << Names {} << 0 << 0
+                                                   << "Nothing to convert|checkmark.circle.fill";
     }
 
     void convert()
@@ -47,12 +60,16 @@ private Q_SLOTS:
         for (const QString &name : fetch<Names>("added"))
             h.picker->files.urls.append(h.make(name));
         h.vm->presentAddFilesPanel(); // in the panel's order
+        QVERIFY(h.added());
         QVERIFY(h.convert());
         QCOMPARE(h.statuses(), fetch<Names>("statuses"));
         QCOMPARE(h.runner->calls, fetch<Names>("calls"));
         QCOMPARE(h.vm->currentIndex(), fetch<int>("currentIndex"));
         QCOMPARE(h.sleeps.size(), fetch<int>("holds"));
         QVERIFY(!h.vm->isConverting() && !h.vm->hasErrorMessage());
+        const int done = h.vm->doneCount(), dropped = h.vm->droppedTrackCount(), failed = h.vm->failedCount(), warned = h.vm->warningCount();
+        QCOMPARE(
+            ViewText::summary(done, dropped, failed, warned) + u'|' + ViewText::toneSymbol(ViewText::tone(dropped, failed, warned)), fetch<QString>("summary"));
     }
 
     // The hold keeps a quick success in view until 0.4 s after its start, on the injected clock.
@@ -91,6 +108,7 @@ private Q_SLOTS:
         h.add({ "a.mov", "fail-b.mov", "gate-c.mov" });
         h.runner->reports = { { 0.5, 1.0 } };
         auto batch = h.vm->convert();
+        QTRY_VERIFY(h.runner->waiting);
         h.add({ "d.mov" });
         QVERIFY(h.convert()); // batches never overlap: returns at once
         h.vm->clearFinished(); // refused: the batch walks the list by position
@@ -127,15 +145,15 @@ private Q_SLOTS:
             h.onSleep = [&] { h.vm->stop(); };
         if (when != QLatin1String("idle")) {
             auto batch = h.vm->convert(); // a is done and b waits, unless a's hold was stopped
-            QCOMPARE(h.vm->isConverting(), when == QLatin1String("run"));
+            QTRY_VERIFY(h.runner->waiting || !h.vm->isConverting());
         }
         h.vm->stop();
+        QVERIFY(!h.vm->isConverting()); // at once: the window does not wait for ffmpeg to die
         QCOMPARE(h.runner->stops, when == QLatin1String("idle") ? 0 : 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!h.vm->isConverting(), 5000);
         QCOMPARE(h.statuses(), fetch<Names>("statuses"));
         h.runner->calls.clear();
         h.onSleep = nullptr;
-        QTimer::singleShot(0, &h.runner->gate, [&h] { h.runner->release(); });
+        h.runner->gateOpen = true;
         QVERIFY(h.convert());
         QCOMPARE(h.runner->calls, fetch<Names>("resumed"));
         QCOMPARE(h.vm->doneCount(), 3);
@@ -165,8 +183,11 @@ private Q_SLOTS:
             << Names { "d" } << Names { "d/clip 2.mp4", "d/Clip 3.mov", "d/clip 10.mp4", "d/a 9/z.mkv", "d/a 10/y.mkv", "d/b/x.mkv" } << 1;
         QTest::addRow("in the order given, one insert a call")
             << Names { "d/1.mkv", "e/2.mkv", "f.mkv" } << Names { "e/", "f.mkv", "d" } << Names { "e/2.mkv", "f.mkv", "d/1.mkv" } << 3;
-        QTest::addRow("no link back into a walked folder")
-            << Names { "d/a.mkv", "d/s/b.mkv", "d/s/up@..", "d/t@s" } << Names { "d" } << Names { "d/a.mkv", "d/s/b.mkv" } << 1;
+        QTest::addRow("links to folders only inside the folder given, once; links to files anywhere")
+            << Names { "d/f.mkv", "d/in@sub", "d/sub/a.mkv", "d/sub/up@..", "d/root@/.", "d/out@../e", "e/o.mkv", "d/l.mkv@../e/o.mkv" } << Names { "d" }
+            << Names { "d/f.mkv", "d/l.mkv", "d/in/a.mkv" } << 1;
+        QTest::addRow("names that are not text refused inside a folder")
+            << Names { "d/ok.mkv", "d/bad^ff.mkv", "d/x\uFFFD.mkv", "d/x^ff.mkv" } << Names { "d" } << Names { "d/ok.mkv", "d/x\uFFFD.mkv" } << 1;
         QTest::addRow("a folder named like a video is walked") << Names { "v.mkv/a.mov" } << Names { "v.mkv/" } << Names { "v.mkv/a.mov" } << 1;
         QTest::addRow("walked files are tested for duplicates")
             << Names { "d/a.mkv", "d/b.mkv" } << Names { "d/b.mkv", "d" } << Names { "d/b.mkv", "d/a.mkv" } << 2;
@@ -192,6 +213,56 @@ private Q_SLOTS:
             paths.append(QDir(h.dir.path()).relativeFilePath(file.url().toLocalFile()));
         QCOMPARE(paths, fetch<Names>("expected"));
         QCOMPARE(inserted.count(), fetch<int>("inserts"));
+    }
+
+    // What is not on this computer is named in the window, never dropped in silence; the local
+    // files of the same call are still listed, and the next call's outcome replaces the message.
+    void notLocal_data()
+    {
+        QTest::addColumn<QStringList>("urls");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("one") << QStringList { "sftp://host/clip.mkv", "a.mkv" }
+                             << "sftp://host/clip.mkv isn't on this computer, so it can't be added. Open its share in the file manager first.";
+        QTest::addRow("several, password left out") << QStringList { "smb://me:secret@nas/v/a.mov", "a.mkv", "http://example.com/b.mp4" }
+                                                    << "smb://me@nas/v/a.mov and 1 more aren't on this computer, so they can't be added. Open their "
+                                                       "share in the file manager first.";
+    }
+
+    void notLocal()
+    {
+        Harness h;
+        QList<QUrl> urls;
+        for (const QString &url : fetch<QStringList>("urls"))
+            urls.append(url.contains(u':') ? QUrl(url) : h.make(url));
+        h.vm->addFiles(urls);
+        QVERIFY(h.added() && h.vm->files().size() == 1);
+        QCOMPARE(h.vm->errorMessage(), fetch<QString>("message"));
+        h.add({ "b.mkv" });
+        QVERIFY(!h.vm->hasErrorMessage());
+    }
+
+    // Quitting during a long walk leaves no process behind: the model's end stops the walker at
+    // the entry it is on, and its destructor does not wait even for that one.
+    void quitDuringWalk()
+    {
+        Harness h;
+        for (int i = 0; i < 40; ++i)
+            h.make(QStringLiteral("d/%1/clip.mkv").arg(i));
+        QSemaphore entered, resume;
+        std::atomic_int entries = 0;
+        h.onWalk = [&] {
+            if (entries++ == 5) {
+                entered.release();
+                resume.acquire();
+            }
+        };
+        h.vm->addFiles({ h.url("d") });
+        QVERIFY(entered.tryAcquire(1, 5000));
+        h.tester.reset();
+        h.vm.reset(); // the walker is held inside an entry
+        resume.release();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(5000));
+        QCOMPARE(entries.load(), 6);
     }
 
     // The output never replaces anything, and goes where the destination setting says.
@@ -222,7 +293,7 @@ private Q_SLOTS:
         if (!setting[2].isEmpty())
             h.vm->chooseOutputFolder();
         h.vm->setSameAsInput(setting[3] == u"1");
-        QCOMPARE(h.vm->outputURL(h.url(setting[0])), h.url(setting[4]));
+        QCOMPARE(QCoro::waitFor(h.vm->outputURL(h.url(setting[0]))), h.url(setting[4]));
     }
 
     // Assigning what a property holds, or a report that changes no value, tells nobody; a report
@@ -233,6 +304,7 @@ private Q_SLOTS:
         h.add({ "gate-a.mov" });
         h.runner->reports = { { 0.5, 1.0 } };
         auto batch = h.vm->convert();
+        QTRY_VERIFY(h.runner->waiting);
         std::vector<std::unique_ptr<QSignalSpy>> spies;
         for (int i = h.vm->metaObject()->methodOffset(); i < h.vm->metaObject()->methodCount(); ++i)
             if (const QMetaMethod method = h.vm->metaObject()->method(i); method.methodType() == QMetaMethod::Signal)
