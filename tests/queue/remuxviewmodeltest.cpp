@@ -260,14 +260,17 @@ private Q_SLOTS:
         QCOMPARE(inserted.count(), fetch<int>("inserts"));
     }
 
-    // What is not on this computer is named in the window, never dropped in silence; the local
-    // files of the same call are still listed, and the next call's outcome replaces the message.
+    // What is not on this computer, or named in bytes that are not text, is named in the window,
+    // never dropped in silence; the local files of the same call are still listed, and the next
+    // call's outcome replaces the message.
     void notLocal_data()
     {
         QTest::addColumn<QStringList>("urls");
         QTest::addColumn<QString>("message");
         QTest::addRow("one") << QStringList { "sftp://host/clip.mkv", "a.mkv" }
                              << "sftp://host/clip.mkv isn't on this computer, so it can't be added. Open its share in the file manager first.";
+        QTest::addRow("a name that is not text") << QStringList { "x%FF.mkv", "a.mkv" }
+                                                 << "The name DIR/x\uFFFD.mkv isn't valid UTF-8, so it can't be used. Rename it and try again.";
         QTest::addRow("several, password left out") << QStringList { "smb://me:secret@nas/v/a.mov", "a.mkv", "http://example.com/b.mp4" }
                                                     << "smb://me@nas/v/a.mov and 1 more aren't on this computer, so they can't be added. Open their "
                                                        "share in the file manager first.";
@@ -278,10 +281,10 @@ private Q_SLOTS:
         Harness h;
         QList<QUrl> urls;
         for (const QString &url : fetch<QStringList>("urls"))
-            urls.append(url.contains(u':') ? QUrl(url) : h.make(url));
+            urls.append(url.contains(u':') ? QUrl(url) : url.contains(u'%') ? QUrl(QUrl::fromLocalFile(h.dir.path() + u'/').toString() + url) : h.make(url));
         h.vm->addFiles(urls);
         QVERIFY(h.added() && h.vm->files().size() == 1);
-        QCOMPARE(h.vm->errorMessage(), fetch<QString>("message"));
+        QCOMPARE(h.vm->errorMessage(), fetch<QString>("message").replace("DIR", h.dir.path()));
         h.add({ "b.mkv" });
         QVERIFY(!h.vm->hasErrorMessage());
     }
